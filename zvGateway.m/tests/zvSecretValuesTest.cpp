@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <string>
 
+#include "zvPlatform.h"
+#include "zvServerAnswer.h"
 #include "zvTestSupport.h"
 
 namespace {
@@ -16,8 +19,10 @@ protected:
 TEST_F(zvSecretValuesTest, EveryFormOfASecretIsMasked) {
     m_args.setEventArgument("LoginPassword", "p w&");
     m_args.setEventArgument("KPDMPasswd", "p w&longer");
+    m_args.setEventArgument("MyLoginPassword=inName", "x-y-z");
+    m_args.setEventArgument("Note", u"LoginPassword=\u00e4\u20ac\U0001F600\"/");
     m_args.setEventArgument("Remark", "anna");
-    const zvSecretValues secrets(m_args);
+    const zvSecretValues secrets(m_args, "http://jdoe:Pass%20w@host/");
     const struct {
         const char* text;
         const char* masked;
@@ -29,17 +34,33 @@ TEST_F(zvSecretValuesTest, EveryFormOfASecretIsMasked) {
         {"a=p%20w%26&b=p+w%26", "a=********&b=********"},
         {"p w&longer p w&", "******** ********"},
         {"p w&p w&", "****************"},
+        {"p%20w&amp; p%2520w%2526 p&nbsp;w&#38;", "******** ******** ********"},
+        {"\\u0070\\x20w\\u0026 %70%20%77%26", "******** ********"},
+        {"p&#x20;w&#x26;.", "********."},
+        {"inName x-y-z x-y", "******** ******** x-y"},
+        {"\xc3\xa4\xe2\x82\xac\xf0\x9f\x98\x80\"/", "********"},
+        {"%c3%a4%E2%82%ac%F0%9F%98%80%22%2F", "********"},
+        {"\\u00E4\\u20ac\\ud83d\\uDE00\\\"\\/", "********"},
+        {"&#228;&#8364;&#x1F600;&quot;/", "********"},
+        {"\xe4??\"/ and ???\"/", "******** and ********"},
+        {"\xc3\x83\xc2\xa4\xc3\xa2\xc2\x82\xc2\xac?\"/", "********"},
+        {"Authorization: Basic amRvZTpQYXNzIHc=", "Authorization: Basic ********="},
+        {"jdoe:Pass%20w, Pass w", "jdoe:********, ********"},
+        {"cut off: p w&lon", "cut off: ********"},
+        {"cut off: p w&l%6", "cut off: ********"},
+        {"not cut off: p w&lon.", "not cut off: ********lon."},
     };
     for (const auto& [text, masked] : cases) {
-        EXPECT_EQ(secrets.masked(text, 100), masked);
+        EXPECT_EQ(secrets.masked(text, 100), masked) << text;
     }
-    EXPECT_EQ(zvSecretValues(zvEventArguments(zvEventMirror, "anna")).masked("p w&", 100), "p w&");
+    EXPECT_EQ(zvSecretValues(zvEventArguments(zvEventMirror, "anna"), "http://host/").masked("p w&", 100),
+              "p w&");
 }
 
 TEST_F(zvSecretValuesTest, NoPartOfASecretIsLeftAtTheLimit) {
     const std::string secret = "abcdefghijklmnop";
     m_args.setEventArgument("LoginPassword", secret.c_str());
-    const zvSecretValues secrets(m_args);
+    const zvSecretValues secrets(m_args, "http://host/");
     for (std::size_t before = 0; before <= 20; ++before) {
         // What a receiver keeps of an endless answer.
         std::string text(before, '.');
@@ -49,6 +70,43 @@ TEST_F(zvSecretValuesTest, NoPartOfASecretIsLeftAtTheLimit) {
         EXPECT_EQ(masked.find_first_of("abcdefghijklmnop"), std::string::npos) << masked;
     }
     EXPECT_EQ(secrets.masked("aaaa\xc3\xa4", 5), "aaaa") << "half a character";
+    EXPECT_EQ(secrets.masked("\x81\x82\x83\x84\x85\x86", 5), "\x81\x82\x83\x84\x85") << "no character";
+}
+
+TEST_F(zvSecretValuesTest, AnAnswerIsShownWhateverItsBytes) {
+    const zvSecretValues secrets(m_args, "http://host/");
+    const std::string cut = "\xef\xbf\xbd";
+    const struct {
+        std::string text;
+        std::string shown;
+    } cases[] = {
+        {"", ""},
+        {"  a\r\n\tb  ", "a b"},
+        {"\xc3\xa4\xe2\x82\xac\xf0\x9f\x98\x80", "\xc3\xa4\xe2\x82\xac\xf0\x9f\x98\x80"},
+        {"caf\xe9 au lait", "caf" + cut + " au lait"},
+        {"cut \xe2\x82", "cut " + cut},
+        {"cut \xf0\x9f\x98", "cut " + cut},
+        {"\xed\xa0\x80\xc0\x80\xff", cut + cut + cut},
+        {std::string("a\0b\x1b[31m", 8), "a" + cut + "b?[31m"},
+        {std::string(300, '\xe4'),
+         [&] {
+             std::string all;
+             for (int i = 0; i < 200; ++i) {
+                 all += cut;
+             }
+             return all;
+         }()},
+    };
+    for (const auto& [text, shown] : cases) {
+        zvServerAnswer answer(secrets);
+        std::string bytes = text;
+        WriteMemoryCallbackWrapper* const sink = answer.sink();
+        EXPECT_EQ(sink->m_pWriteFunction(bytes.data(), 1, bytes.size(), sink), bytes.size());
+        EXPECT_EQ(answer.text(), shown);
+    }
+    std::setlocale(LC_ALL, "C");
+    EXPECT_EQ(zvServerAnswer::shown("x\xc3\xa4\xf0\x9f\x98\x80y", 100, secrets).size(), 4U);
+    zvPlatform::adoptUserLocale();
 }
 
 }  // namespace

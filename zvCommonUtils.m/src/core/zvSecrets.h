@@ -30,6 +30,13 @@ ZV_EXPORT zvString maskedKey(const zvString& key);
 /// The value of the argument `key` as it may be shown.
 ZV_EXPORT zvString maskedValue(const zvString& key, const zvString& value);
 
+/// The account in a URL, as in "user:password" of "http://user:password@host/"; empty if it has none. Of a
+/// URL that cannot be used it is what may be meant as one.
+ZV_EXPORT zvString accountIn(const zvString& url);
+
+/// A URL, or a text with one, as it may be shown: an account in it becomes the mask.
+ZV_EXPORT zvString maskedUrl(const zvString& text);
+
 }  // namespace zvSecrets
 
 #endif
