@@ -1,6 +1,7 @@
 #include "zvProperties.h"
 
 #include "zvRecordingLogger.h"
+#include "zvSecrets.h"
 #include "zvTestSupport.h"
 
 namespace {
@@ -63,6 +64,44 @@ TEST_F(zvPropertiesTest, TakesValuesExactlyAndReplacesThemByTheNextFile) {
     EXPECT_EQ(properties.parse("").getResult(), -1);
     EXPECT_TRUE(namesOf(properties).empty());
     EXPECT_EQ(zvRecordingLogger::lines("error").back(), "Empty Property file path");
+}
+
+TEST_F(zvPropertiesTest, AccountsInUrlsAreMasked) {
+    const struct {
+        const char* text;
+        const char* shown;
+        const char* account;
+    } cases[] = {
+        {"", "", ""},
+        {"http://host/a@b", "http://host/a@b", ""},
+        {"http://host/a@b?c=d:e@f", "http://host/a@b?c=d:e@f", ""},
+        {"http://[::1]:80/a@b", "http://[::1]:80/a@b", ""},
+        {"http://jdoe:pw@host/", "http://********@host/", "jdoe:pw"},
+        {"http://pw@host", "http://********@host", "pw"},
+        {"http://jdoe:p@w@host/a@b", "http://********@host/a@b", "jdoe:p@w"},
+        {"http://jdoe:p/w@host/", "http://********@host/", "jdoe:p/w"},
+        {"http://jdoe:p#w@host/", "http://********@host/", "jdoe:p#w"},
+        {"http://jdoe:8/w@host/", "http://********@host/", "jdoe:8/w"},
+        {"jdoe:pw@host/", "********@host/", "jdoe:pw"},
+        {"local-server-url=jdoe:pw@host/", "local-server-url=********@host/", "jdoe:pw"},
+        {"from=jdoe@host", "from=jdoe@host", ""},
+        {"http://@host/", "http://********@host/", ""},
+        {"no=value", "no=value", ""},
+    };
+    for (const auto& [text, shown, account] : cases) {
+        EXPECT_EQ(narrow(zvSecrets::maskedUrl(text)), shown);
+        EXPECT_EQ(narrow(zvSecrets::accountIn(text)), account) << text;
+    }
+    zvProperties properties;
+    properties.parse(m_folder.write("1", "u=http://jdoe:pw@host/\nhttp://jdoe:pw@host/\n").c_str());
+    EXPECT_EQ(properties.getPropertyValue("u"), "http://jdoe:pw@host/");
+    const Lines told = zvRecordingLogger::lines("info");
+    ASSERT_EQ(told.size(), 3U);
+    EXPECT_EQ(told[1], "Processing string :u=http://********@host/");
+    EXPECT_EQ(told[2], "Processing string :http://********@host/");
+    for (const std::string& line : zvRecordingLogger::lines()) {
+        EXPECT_EQ(line.find("pw"), std::string::npos) << line;
+    }
 }
 
 }  // namespace
